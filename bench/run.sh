@@ -26,19 +26,20 @@
 #   BENCH_RUNS           runs of each phase (5)
 #   BENCH_SMALL_RUNS     runs below 50,000 tracks, whose short times suffer
 #                        most from other work on the machine (15)
-#   BENCH_MILLION_RUNS   runs from 500,000 tracks on, where one run of the
-#                        execute phase takes minutes (2)
+#   BENCH_MILLION_RUNS   runs of the peers from 500,000 tracks on, where
+#                        one run of mmv takes minutes (2); Norvane's phases
+#                        and the rename loops run at least BENCH_RUNS times
 #   BENCH_WINDOW_RUNS    runs of the window (3)
-#   BENCH_MILLION_WINDOW_RUNS  runs of the window from 500,000 tracks on (2)
+#   BENCH_MILLION_WINDOW_RUNS  runs of the window from 500,000 tracks on (3)
 #   BENCH_EXFAT_TRACKS   tracks of the exFAT library, 0 to leave it out (5000)
 #   BENCH_EXFAT_RUNS     runs of each tool on the exFAT image (3)
 #   BENCH_WORK           where the libraries and copies live
 #                        ($TMPDIR/norvane-bench)
-# A whole run with the defaults takes about half an hour on two cores once
+# A whole run with the defaults takes about 35 minutes on two cores once
 # the libraries are made (making them adds about three minutes), most of it
-# the million tracks: mmv alone needs over three minutes a run there, and
-# each fresh copy of them most of a minute. BENCH_MILLION_RUNS=1 saves about
-# ten minutes.
+# the million tracks: mmv alone needs over two minutes a run there, and each
+# fresh copy of them 20 to 40 seconds. BENCH_MILLION_RUNS=1 saves about four
+# minutes.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -49,7 +50,7 @@ LARGE_RUNS=${BENCH_RUNS:-5}
 SMALL_RUNS=${BENCH_SMALL_RUNS:-15}
 MILLION_RUNS=${BENCH_MILLION_RUNS:-2}
 WINDOW_RUNS=${BENCH_WINDOW_RUNS:-3}
-MILLION_WINDOW_RUNS=${BENCH_MILLION_WINDOW_RUNS:-2}
+MILLION_WINDOW_RUNS=${BENCH_MILLION_WINDOW_RUNS:-3}
 EXFAT_TRACKS=${BENCH_EXFAT_TRACKS:-5000}
 EXFAT_RUNS=${BENCH_EXFAT_RUNS:-3}
 WORK=${BENCH_WORK:-${TMPDIR:-/tmp}/norvane-bench}
@@ -179,9 +180,11 @@ for size in $SIZES; do
   # Warm the caches once, untimed, as a user's library would be.
   find "$RUN_DIR" -printf '%s' >/dev/null
 
-  # Norvane's own scan, dry run and check only read, and take seconds even
-  # at a million tracks: they run at least BENCH_RUNS times at every size,
-  # for a median that one slow run does not move; the peers RUNS times.
+  # Norvane's own phases and the rename loops its goals are measured
+  # against take seconds even at a million tracks: they run at least
+  # BENCH_RUNS times at every size, for a median that one slow run does not
+  # move (at a million tracks one execute run of the same renames was seen
+  # to take 10 s and 15 s); the peers, mmv above all, RUNS times.
   OWN_RUNS=$((RUNS > LARGE_RUNS ? RUNS : LARGE_RUNS))
 
   say "   scan"
@@ -209,9 +212,10 @@ for size in $SIZES; do
   cli_same >"$WORK/list.tsv" 2>>"$LOG"
   cli_default >"$WORK/list-default.tsv" 2>>"$LOG"
   declare -A sums=()
-  for run in $(seq "$RUNS"); do
+  for run in $(seq "$OWN_RUNS"); do
     # Each run starts with the next tool, so that none always goes first.
     tools=(norvane norvane-default mmv rename loop loop-default)
+    [ "$run" -le "$RUNS" ] || tools=(norvane norvane-default loop loop-default)
     for k in "${!tools[@]}"; do
       tool=${tools[$(((k + run) % ${#tools[@]}))]}
       fresh_copy "$size"
